@@ -55,13 +55,18 @@ PortMapFile parsePortMap(const QString &text)
         const QRegularExpressionMatch m = settingLine().match(line);
         if (!m.hasMatch())
             continue;
+        // The pattern's \s knows only ASCII spaces; a Chinese input method's
+        // full-width space or an editor's no-break space ends a name as well.
+        const QString value = m.captured(2).trimmed();
+        if (value.isEmpty())
+            continue;
         const QString key = m.captured(1).toLower();
         if (key == u"by-id")
-            file.byIdFolder = m.captured(2);
+            file.byIdFolder = value;
         else if (key == u"by-path")
-            file.byPathFolder = m.captured(2);
+            file.byPathFolder = value;
         else
-            file.ports.insert(portOfLine(line), m.captured(2));
+            file.ports.insert(portOfLine(line), value);
     }
     return file;
 }

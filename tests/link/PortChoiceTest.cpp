@@ -195,6 +195,16 @@ TEST(PortNames, AMappingNamesAnyDeviceOtherwiseThePortCountsThroughTheDevices)
     EXPECT_EQ(resolvePortDevice(0, sources), QString());
 }
 
+TEST(PortNames, ADeviceInTheMappingFileEndsAtAnyKindOfSpace)
+{
+    // U+3000 comes from a Chinese input method, U+00A0 from an editor, U+0085
+    // from a file saved in another code page.
+    const QHash<int, QString> ports = parsePortMapFile(u"1 = /dev/ttyUSB0\u3000\n"
+                                                       u"2=\u00a0/dev/ttyS1\u0085\n"
+                                                       u"3 = \u3000\n"_s);
+    EXPECT_EQ(ports, (QHash<int, QString>{{1, u"/dev/ttyUSB0"_s}, {2, u"/dev/ttyS1"_s}}));
+}
+
 TEST(PortNames, TheListingShowsEveryNumberWithItsDeviceWhetherItIsThereAndWhatTheSystemTellsOfIt)
 {
     QTemporaryDir folder;
