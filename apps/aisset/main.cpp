@@ -102,12 +102,16 @@ int main(int argc, char **argv)
     if (const std::optional<int> done = parseOptions(argc, argv, options))
         return *done;
     aisset::startup::mark("options parsed");
+    // Named before the application object exists: the name makes the data folder
+    // of the single-instance lock, which is taken meanwhile.
+    QApplication::setApplicationName(QStringLiteral("aisset"));
+    aisset::ui::WindowStartupPlatform platform;
+    platform.takeInstanceLockAhead();
     QApplication app(argc, argv);
     // The style Qt chose (or -style, QT_STYLE_OVERRIDE), its icons read when drawn;
     // owned by the application.
     QApplication::setStyle(new aisset::ui::DeferredIconStyle(QApplication::style()->name()));
     aisset::startup::mark("application object");
-    QApplication::setApplicationName(QStringLiteral("aisset"));
     // The desktop matches the window to its menu entry (and the entry's icon) by this id.
     QGuiApplication::setDesktopFileName(options.edition == aisset::Edition::Full ? QStringLiteral("org.aisset.Aisset.Full")
                                                                                   : QStringLiteral("org.aisset.Aisset"));
@@ -122,7 +126,6 @@ int main(int argc, char **argv)
         }
     }
 
-    aisset::ui::WindowStartupPlatform platform;
     aisset::ProfileStore store;
     aisset::startup::mark("records store");
     std::unique_ptr<aisset::ui::MainWindow> window;

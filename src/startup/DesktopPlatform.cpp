@@ -12,16 +12,35 @@ namespace aisset {
 DesktopPlatform::DesktopPlatform(QString dataDir) : dataDir_(std::move(dataDir)) {}
 DesktopPlatform::~DesktopPlatform() = default;
 
-bool DesktopPlatform::anotherInstanceRunning()
+namespace {
+
+// Whether the lock is held by another instance. The instance holds the lock
+// while it runs, for as long as it runs: only a lock its holder left behind (see
+// LockFile) is taken over.
+bool heldByAnother(LockFile &lock)
 {
-    // The instance holds the lock while it runs, for as long as it runs: only a
-    // lock its holder left behind (see LockFile) is taken over.
-    instanceLock_ = std::make_unique<LockFile>(systemDirectory() + QStringLiteral("/aisset.lock"),
-                                               std::chrono::milliseconds::zero());
-    if (instanceLock_->lock(std::chrono::milliseconds::zero()))
+    if (lock.lock(std::chrono::milliseconds::zero()))
         return false;
     // A folder we cannot write to must not keep the tool from starting.
-    return instanceLock_->error() == QLockFile::LockFailedError;
+    return lock.error() == QLockFile::LockFailedError;
+}
+
+} // namespace
+
+void DesktopPlatform::takeInstanceLockAhead()
+{
+    instanceLock_ = std::make_unique<LockFile>(systemDirectory() + QStringLiteral("/aisset.lock"),
+                                               std::chrono::milliseconds::zero());
+    heldByAnother_ = std::async(std::launch::async, [lock = instanceLock_.get()] { return heldByAnother(*lock); });
+}
+
+bool DesktopPlatform::anotherInstanceRunning()
+{
+    if (heldByAnother_.valid())
+        return heldByAnother_.get();
+    instanceLock_ = std::make_unique<LockFile>(systemDirectory() + QStringLiteral("/aisset.lock"),
+                                               std::chrono::milliseconds::zero());
+    return heldByAnother(*instanceLock_);
 }
 
 QString DesktopPlatform::systemDirectory()

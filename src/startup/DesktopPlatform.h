@@ -3,6 +3,7 @@
 #include "lockfile/LockFile.h"
 #include "startup/StartupPlatform.h"
 
+#include <future>
 #include <memory>
 
 namespace aisset {
@@ -17,6 +18,13 @@ public:
     explicit DesktopPlatform(QString dataDir = {});
     ~DesktopPlatform() override;
 
+    // Starts taking the single-instance lock on another thread, so that the
+    // lock file's creation and its flush to disk overlap the rest of the start
+    // before the answer is needed; anotherInstanceRunning() then waits for it.
+    // The data folder must be known: with the default folder, the application's
+    // name is set first.
+    void takeInstanceLockAhead();
+
     void initCommonControls() override {}
     bool anotherInstanceRunning() override;
     QString systemDirectory() override;
@@ -29,6 +37,7 @@ public:
 private:
     QString dataDir_;
     std::unique_ptr<LockFile> instanceLock_;
+    std::future<bool> heldByAnother_; // takeInstanceLockAhead's answer
 };
 
 } // namespace aisset

@@ -129,17 +129,27 @@ public:
     void closeProgress() override {}
 };
 
+// The window takes the lock ahead, on another thread, while Qt starts; the
+// answer is the same as taking it when asked.
 TEST(DesktopPlatform, OneInstanceHoldsTheLockUntilItEnds)
 {
-    QTemporaryDir dir;
-    {
-        Desktop first(dir.path());
-        EXPECT_FALSE(first.anotherInstanceRunning());
-        Desktop second(dir.path());
-        EXPECT_TRUE(second.anotherInstanceRunning());
+    for (const bool ahead : {false, true}) {
+        SCOPED_TRACE(ahead ? "taken ahead" : "taken when asked");
+        const auto start = [ahead](Desktop &platform) {
+            if (ahead)
+                platform.takeInstanceLockAhead();
+            return platform.anotherInstanceRunning();
+        };
+        QTemporaryDir dir;
+        {
+            Desktop first(dir.path());
+            EXPECT_FALSE(start(first));
+            Desktop second(dir.path());
+            EXPECT_TRUE(start(second));
+        }
+        Desktop third(dir.path());
+        EXPECT_FALSE(start(third));
     }
-    Desktop third(dir.path());
-    EXPECT_FALSE(third.anotherInstanceRunning());
 }
 
 // A lock file that names no instance (a start killed while creating it, or

@@ -47,10 +47,10 @@ QLocale localeOf(const QString &code)
 QStringList availableLanguages()
 {
     QStringList codes;
-    const QStringList files =
-        QDir(kTranslationFolder).entryList({QStringLiteral("aisset_*.qm")}, QDir::Files, QDir::Name);
+    const QStringList files = QDir(kTranslationFolder).entryList(QDir::Files, QDir::Name);
     for (const QString &file : files)
-        codes.append(file.mid(7, file.size() - 10)); // between "aisset_" and ".qm"
+        if (file.startsWith(u"aisset_") && file.endsWith(u".qm"))
+            codes.append(file.mid(7, file.size() - 10)); // between "aisset_" and ".qm"
     codes.removeAll(QString::fromUtf16(kSourceLanguage));
     codes.prepend(QString::fromUtf16(kSourceLanguage));
     return codes;

@@ -18,6 +18,7 @@
 #include "ui/widgets/ReportAction.h"
 #include "ui/widgets/ScreenFit.h"
 #include "ui/widgets/Skin.h"
+#include "ui/widgets/SvgIcon.h"
 #include "ui/widgets/TabStops.h"
 
 #include <QApplication>
@@ -85,7 +86,7 @@ MainWindow::MainWindow(ProfileStore &store, const QString &sysDir, LinkSession::
     installAccessibleInterfaces();
     setObjectName(QStringLiteral("main1"));
     setWindowTitle(titleOf(edition));
-    setWindowIcon(QIcon(QStringLiteral(":/aisset.svg")));
+    setWindowIcon(svgIcon(QStringLiteral(":/aisset.svg")));
     // The start skin before any child exists: a child made under a styled window
     // takes the style as it is made, while styling a finished window restyles
     // every child again (and has every choice list build its popup for it).

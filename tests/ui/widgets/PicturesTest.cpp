@@ -1,8 +1,12 @@
 // The window's drawings in the display language: each translated drawing is
 // picked for its language, is drawn at the size of the source-language one and
 // carries no Chinese word.
+#include "ui/widgets/SvgIcon.h"
 #include "ui/widgets/SvgPicture.h"
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSvgRenderer>
@@ -70,6 +74,24 @@ TEST(Pictures, TheEnglishDrawingsHaveTheChineseOnesSizeAndNoChineseWord)
             EXPECT_TRUE(instructions.contains(QChar(c))) << char(c);
         }
     }
+}
+
+// The window's icon, drawn without Qt's SVG icon plugin, is that plugin's
+// picture at every size a desktop asks for, and greyed out as it greys one.
+TEST(Pictures, TheWindowIconIsThePictureQtsSvgPluginDraws)
+{
+    const QIcon ours = aisset::ui::svgIcon(u":/aisset.svg"_s);
+    const QIcon plugins(u":/aisset.svg"_s);
+    ASSERT_FALSE(plugins.isNull());
+    ASSERT_FALSE(ours.isNull());
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+        for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Disabled}) {
+            const QImage expected = plugins.pixmap(QSize(side, side), mode).toImage();
+            ASSERT_EQ(expected.size(), QSize(side, side));
+            EXPECT_EQ(ours.pixmap(QSize(side, side), mode).toImage(), expected) << side << " mode " << mode;
+        }
+    }
+    EXPECT_TRUE(aisset::ui::svgIcon(u":/no-such.svg"_s).isNull());
 }
 
 } // namespace
