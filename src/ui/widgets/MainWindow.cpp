@@ -146,14 +146,16 @@ void MainWindow::createTabs()
 
 // The port choice stands at the window's bottom, at the right of the status bar,
 // after the check box "格开", on which no operation depends.
+// The status bar's widgets are made in it: one moved there later would have its
+// style worked out twice, and the port list would make its popup list at once.
 void MainWindow::createPortChoice()
 {
-    auto *check = new QCheckBox(text::translate("Window", "格开"), this);
+    auto *check = new QCheckBox(text::translate("Window", "格开"), statusBar());
     check->setObjectName(QStringLiteral("Check1"));
     statusBar()->addPermanentWidget(check);
-    auto *label = new QLabel(text::translate("Window", "通讯口:"), this);
+    auto *label = new QLabel(text::translate("Window", "通讯口:"), statusBar());
     label->setObjectName(QStringLiteral("SkinLabel7"));
-    portChoice_ = new PortBox(this);
+    portChoice_ = new PortBox(statusBar());
     portChoice_->setObjectName(QStringLiteral("Combo2"));
     portChoice_->addItems(PortChoice::entries());
     portChoice_->setFixedWidth(twips_.px(kPortChoiceWidth));
@@ -177,7 +179,7 @@ void MainWindow::createStatusBar()
 {
     statusBar()->setObjectName(QStringLiteral("SBar1"));
     for (int i = 0; i < 2; ++i) {
-        statusPanels_[i] = new QLabel(this);
+        statusPanels_[i] = new QLabel(statusBar());
         statusPanels_[i]->setObjectName(QStringLiteral("SBar1_Panel%1").arg(i + 1));
         statusBar()->addWidget(statusPanels_[i], 1);
         statusLabels_[i] = new QLabel(this);
@@ -190,10 +192,10 @@ void MainWindow::createStatusBar()
 // runs; the window stays usable meanwhile.
 void MainWindow::createSearchProgress()
 {
-    auto *bar = new QProgressBar(this);
+    auto *bar = new QProgressBar(statusBar());
     bar->setObjectName(QStringLiteral("SearchProgress"));
     bar->setFormat(text::translate("Window", "查找设备 %v/%m"));
-    auto *cancel = new QPushButton(text::translate("Window", "取消"), this);
+    auto *cancel = new QPushButton(text::translate("Window", "取消"), statusBar());
     cancel->setObjectName(QStringLiteral("SearchCancel"));
     // After the two panels, before "格开"; no taller than the port choice, so
     // that the status bar keeps its height (it takes that of its tallest
