@@ -27,10 +27,15 @@ bool heldByAnother(LockFile &lock)
 
 } // namespace
 
+std::unique_ptr<LockFile> DesktopPlatform::makeInstanceLock()
+{
+    return std::make_unique<LockFile>(systemDirectory() + QStringLiteral("/aisset.lock"),
+                                      std::chrono::milliseconds::zero());
+}
+
 void DesktopPlatform::takeInstanceLockAhead()
 {
-    instanceLock_ = std::make_unique<LockFile>(systemDirectory() + QStringLiteral("/aisset.lock"),
-                                               std::chrono::milliseconds::zero());
+    instanceLock_ = makeInstanceLock();
     heldByAnother_ = std::async(std::launch::async, [lock = instanceLock_.get()] { return heldByAnother(*lock); });
 }
 
@@ -38,8 +43,7 @@ bool DesktopPlatform::anotherInstanceRunning()
 {
     if (heldByAnother_.valid())
         return heldByAnother_.get();
-    instanceLock_ = std::make_unique<LockFile>(systemDirectory() + QStringLiteral("/aisset.lock"),
-                                               std::chrono::milliseconds::zero());
+    instanceLock_ = makeInstanceLock();
     return heldByAnother(*instanceLock_);
 }
 

@@ -35,6 +35,8 @@ public:
     void startDetached(const QString &commandLine) override;
 
 private:
+    std::unique_ptr<LockFile> makeInstanceLock();
+
     QString dataDir_;
     std::unique_ptr<LockFile> instanceLock_;
     std::future<bool> heldByAnother_; // takeInstanceLockAhead's answer

@@ -1,13 +1,13 @@
 // The window's drawings in the display language: each translated drawing is
 // picked for its language, is drawn at the size of the source-language one and
-// carries no Chinese word.
+// carries no Chinese word. The window icon is drawn as Qt's SVG plugin draws it.
 #include "ui/widgets/SvgIcon.h"
 #include "ui/widgets/SvgPicture.h"
 
+#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
