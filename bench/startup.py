@@ -9,9 +9,12 @@ its first paint (both print the monotonic clock of the paint); then the
 resident memory of each, idle, two seconds after its launch.
 
 Usage: startup.py WINDOW FLOOR [ROUNDS] [--lang CODE] [--before OLD-WINDOW]
+                  [--content-floor PROGRAM LAYOUT]
 --lang is passed to every program (default: their own, Chinese); --before adds
 an earlier build of the window to the same interleaved rounds, for a change's
-figures side by side.
+figures side by side; --content-floor adds `startup_content_floor` with the
+layout `start_page_dump` wrote: plain Qt widgets showing what the window shows
+at its first paint, the least a window with this content costs.
 The environment (display, platform, home folders) is the caller's.
 Prints the details on stderr and Markdown table rows on stdout: the figures,
 then the breakdown of the start (median time of each step the programs mark).
@@ -25,7 +28,7 @@ import time
 
 PAINT_TARGET = 1.3
 MEMORY_TARGET = 1.25
-NAMES = {"before": "Earlier build", "window": "Window", "floor": "Floor"}
+NAMES = {"before": "Earlier build", "window": "Window", "content": "Content floor", "floor": "Floor"}
 STEP = re.compile(r"startup-step:\s+([\d.]+) ms \(\+\s*([\d.]+)\) (.*)")
 
 
@@ -79,11 +82,15 @@ def main():
     parser.add_argument("rounds", nargs="?", type=int, default=21)
     parser.add_argument("--lang", help="the language of every program (zh, en)")
     parser.add_argument("--before", help="an earlier build of the window, measured in the same rounds")
+    parser.add_argument("--content-floor", nargs=2, metavar=("PROGRAM", "LAYOUT"),
+                        help="startup_content_floor and the layout start_page_dump wrote, in the same rounds")
     args = parser.parse_args()
     language = ["--lang", args.lang] if args.lang else []
     commands = {"window": [args.window] + language, "floor": [args.floor] + language}
     if args.before:
         commands["before"] = [args.before] + language
+    if args.content_floor:
+        commands["content"] = args.content_floor + language
 
     launch_to_paint(commands["window"], [])  # a first run deploys the runtime files
     paint = {which: [] for which in commands}
@@ -113,8 +120,17 @@ def main():
               f"| the floor window, as above | {b_med / f_med:.2f}× floor (median), {b_max / f_max:.2f}× (max) |")
         print(f"| the same, the earlier build: resident memory | {memory['before']:.1f} MB "
               f"| the floor window, as above | {memory['before'] / memory['floor']:.2f}× floor |")
+    if args.content_floor:
+        c_med, c_max = statistics.median(paint["content"]), max(paint["content"])
+        print(f"| the content floor (the window's first page as plain widgets): launch to painted "
+              f"| median {c_med:.1f} ms, max {c_max:.1f} ms | the floor window, as above "
+              f"| {c_med / f_med:.2f}× floor (median), {c_max / f_max:.2f}× (max); the window "
+              f"{w_med / c_med:.2f}× the content floor |")
+        print(f"| the content floor: resident memory | {memory['content']:.1f} MB | the floor window, as above "
+              f"| {memory['content'] / memory['floor']:.2f}× floor; the window "
+              f"{memory['window'] / memory['content']:.2f}× the content floor |")
     print()
-    columns = [which for which in ("before", "window", "floor") if which in commands]
+    columns = [which for which in ("before", "window", "content", "floor") if which in commands]
     print("| Step of the start (median) | " + " | ".join(NAMES[c] for c in columns) + " |")
     print("|---" * (len(columns) + 1) + "|")
     for row in breakdown([steps[c] for c in columns]):

@@ -1,12 +1,14 @@
 // The setting tool's window: starts once per user, then shows the main window.
 #include "ProgramOptions.h"
 #include "StartupClock.h"
+#include "startup/FreeHeap.h"
 #include "startup/Startup.h"
 #include "startup/StartupMarks.h"
 #include "store/ProfileStore.h"
 #include "trace/TraceFile.h"
 #include "ui/text/Language.h"
 #include "ui/widgets/DeferredIconStyle.h"
+#include "ui/widgets/FirstPaint.h"
 #include "ui/widgets/FontWarmUp.h"
 #include "ui/widgets/MainWindow.h"
 #include "ui/widgets/WindowStartupPlatform.h"
@@ -135,6 +137,8 @@ int main(int argc, char **argv)
         if (options.measureStartup)
             clock.watch(window.get());
         window->load();
+        // By then the start's helper threads are done; what they freed goes back.
+        aisset::ui::runAfterFirstPaint(*window, aisset::startup::returnFreeHeapPages);
         aisset::startup::mark("start page set, window shown");
     });
     if (!started)
