@@ -65,7 +65,10 @@ if command -v Xvfb >/dev/null; then
   done
 fi
 [[ $platform == offscreen ]] && export QT_QPA_PLATFORM=offscreen
-"$python" bench/startup.py "$build/apps/aisset/aisset" "$build/bench/startup_floor" 21 >"$scratch/startup"
+# The window's first page as data, for the floor with the window's content.
+"$build/bench/start_page_dump" >"$scratch/layout.json"
+"$python" bench/startup.py "$build/apps/aisset/aisset" "$build/bench/startup_floor" 21 \
+  --content-floor "$build/bench/startup_content_floor" "$scratch/layout.json" >"$scratch/startup"
 
 echo "== command-line tool: encode next to --version" >&2
 "$python" bench/cli_start.py "$build/apps/aisset-cli/aisset-cli" 21 >"$scratch/cli"
