@@ -6,9 +6,9 @@
 // program behind it and the pictures as ready pixels. Same set-up as
 // `startup_floor`; it reports its first paint the same way.
 // Usage: startup_content_floor LAYOUT.json [--measure-startup] [--lang zh|en]
+#include "FloorSetUp.h"
 #include "StartupClock.h"
 #include "startup/StartupMarks.h"
-#include "ui/text/Language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -101,12 +101,8 @@ int main(int argc, char **argv)
     StartupClock clock;
     QApplication app(argc, argv);
     aisset::startup::mark("application object");
-    QApplication::setApplicationName(QStringLiteral("aisset-content-floor"));
+    setUpLikeTheWindow(app, QStringLiteral("aisset-content-floor"));
     const QStringList arguments = QApplication::arguments();
-    const qsizetype lang = arguments.indexOf(QStringLiteral("--lang"));
-    aisset::text::useLanguage(app, lang >= 0 && lang + 1 < arguments.size() ? arguments.at(lang + 1)
-                                                                             : QStringLiteral("zh"));
-    aisset::startup::mark("translations");
     QFile file(arguments.value(1));
     if (!file.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "startup_content_floor: cannot read the layout %s\n", qPrintable(file.fileName()));
