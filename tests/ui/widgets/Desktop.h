@@ -74,10 +74,6 @@ public:
         env.insert(QStringLiteral("DISPLAY"), display_);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        // A UTF-8 locale, as a desktop session has: in the C locale the window's
-        // Chinese title does not reach the window's name that xdotool searches.
-        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-        env.insert(QStringLiteral("LANGUAGE"), QString());
         return env;
     }
 
