@@ -14,6 +14,20 @@
 
 namespace {
 
+// A sanitizer build allocates with the sanitizer's own allocator, which keeps
+// what is freed in quarantine: glibc's heaps are not the ones in use there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizerAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizerAllocator = true;
+#else
+constexpr bool kSanitizerAllocator = false;
+#endif
+#else
+constexpr bool kSanitizerAllocator = false;
+#endif
+
 #ifdef __GLIBC__
 long residentBytes()
 {
@@ -24,6 +38,8 @@ long residentBytes()
 
 TEST(FreeHeap, PagesAThreadFreedAreNoLongerResident)
 {
+    if (kSanitizerAllocator)
+        GTEST_SKIP() << "the sanitizer's allocator, not glibc's heaps";
     constexpr std::size_t kBlock = 16 * 1024, kBlocks = 1024; // 16 MB in blocks below the mmap threshold
     std::thread([] {
         std::vector<void *> blocks;
